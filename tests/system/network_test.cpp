@@ -148,13 +148,16 @@ TEST_F(Network, TheRequestNamesTheHostAndThePath)
     EXPECT_EQ(webpageSource(server.url(QString()), false), QStringLiteral("root"));
     EXPECT_EQ(webpageSource(QStringLiteral("http://user:secret@127.0.0.1:%1/").arg(server.port()), false),
               QStringLiteral("root"));
+    // A name, looked up before connecting (still this machine).
+    EXPECT_EQ(webpageSource(QStringLiteral("http://localhost:%1/").arg(server.port()), false), QStringLiteral("root"));
     const QList<QByteArray> requests = server.requests();
-    ASSERT_EQ(requests.size(), 3);
+    ASSERT_EQ(requests.size(), 4);
     const QByteArray host = "\r\nHost: 127.0.0.1:" + QByteArray::number(server.port()) + "\r\n";
     EXPECT_TRUE(requests.at(0).startsWith("GET /dir/page.html?q=a%20b&n=1 HTTP/1.1\r\n")) << requests.at(0).toStdString();
     EXPECT_TRUE(requests.at(0).contains(host));
     EXPECT_TRUE(requests.at(1).startsWith("GET / HTTP/1.1\r\n"));
     EXPECT_TRUE(requests.at(2).contains("\r\nAuthorization: Basic dXNlcjpzZWNyZXQ="));
+    EXPECT_TRUE(requests.at(3).contains("\r\nHost: localhost:" + QByteArray::number(server.port()) + "\r\n"));
 }
 
 TEST_F(Network, LocalFilesAndTheDebugLines)
