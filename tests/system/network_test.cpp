@@ -4,13 +4,13 @@
 #include "logcapture.h"
 #include "sandbox.h"
 #include "scoped.h"
+#include "tables.h"
 
 #include <reel/core/debug.h>
 #include <reel/system/network.h>
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -48,24 +48,32 @@ private:
     qint64 m_savedLimit = 0;
 };
 
-LocalHttpServer::Reply page(const QByteArray &body, const QByteArray &type = "text/html")
+LocalHttpServer::Reply page(const QByteArray &body, const QByteArray &type = "text/html",
+                            const QByteArray &status = "200 OK", const QByteArray &headers = QByteArray())
 {
-    return LocalHttpServer::page(body, type);
+    return LocalHttpServer::page(body, type, status, headers);
 }
 
-LocalHttpServer::Reply answer(const QByteArray &status, const QByteArray &headers, const QByteArray &body = "")
+LocalHttpServer::Reply moved(const QByteArray &status, const QByteArray &location)
 {
-    return LocalHttpServer::page(body, "", status, headers);
+    return LocalHttpServer::page("", "", status, "Location: " + location + "\r\n");
 }
 
 } // namespace
 
-TEST_F(Network, PagesAreDecodedWithTheirCharset)
+// One row per way a server answers (or does not): the text it gives, or the
+// failure and its reason, quiet unless the debug level is on.
+TEST_F(Network, WhatEachServerBehaviourGives)
 {
+    setNetworkPageLimit(1024);
+    const QByteArray kilobyte(1024, 'k');
+    const QByteArray chunk = "258\r\n" + QByteArray(600, 'c') + "\r\n";
     const struct {
-        const char *path;
+        const char *name; // the route's path
         LocalHttpServer::Reply reply;
-        QString expected;
+        QString text;
+        const char *why = nullptr; // the failure's reason; null: the page comes
+        int timeoutMs = 20000;
     } cases[] = {
         {"/ascii", page("hello\n"), u"hello\n"_s},
         {"/utf8", page("Caf\xc3\xa9 \xe2\x98\x95"), u"Café ☕"_s},
@@ -86,86 +94,86 @@ TEST_F(Network, PagesAreDecodedWithTheirCharset)
         {"/interim", {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, u"ok"_s},
         // The body is complete at its length: no waiting for the close.
         {"/held-open", {page("kept").raw, false, true}, u"kept"_s},
-        {"/moved", answer("302 Found", "Location: /ascii\r\n"), u"hello\n"_s},
-        {"/moved-twice", answer("301 Moved", "Location: moved\r\n"), u"hello\n"_s},
+        {"/moved", moved("302 Found", "/ascii"), u"hello\n"_s},
+        {"/moved-twice", moved("301 Moved", "moved"), u"hello\n"_s},
+        {"/multiple-choices", moved("300 Multiple Choices", "/ascii"), u"hello\n"_s},
+        {"/bad-request", moved("400 Bad Request", "/ascii"), u""_s, "HTTP status 400"},
+        {"/missing", page("gone", "text/html", "404 Not Found"), u""_s, "HTTP status 404"},
+        {"/error", page("oops", "text/html", "500 Internal Server Error"), u""_s, "HTTP status 500"},
+        {"/garbage", {"SSH-2.0-OpenSSH\r\n\r\n"}, u""_s, ""},
+        {"/cut", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort"}, u""_s, ""},
+        {"/bad-chunk", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n"}, u""_s, ""},
+        // Pages are asked for unencoded; a cut compressed body would not tell.
+        {"/gzip", page("\x1f\x8b", "text/html", "200 OK", "Content-Encoding: gzip\r\n"), u""_s, "content encoded as gzip"},
+        {"/deflate", page(qCompress("squeezed").mid(4), "text/html", "200 OK", "Content-Encoding: deflate\r\n"), u""_s,
+         "content encoded as deflate"},
+        {"/loop", moved("302 Found", "/loop"), u""_s, "redirection to "},
+        {"/to-ftp", moved("302 Found", "ftp://127.0.0.1/x"), u""_s, "redirection to ftp://127.0.0.1/x"},
+        // The page limit, however the page is sent.
+        {"/at-the-limit", page(kilobyte, "text/plain"), QString::fromLatin1(kilobyte)},
+        {"/by-length", page(kilobyte + "k", "text/plain"), u""_s, "page too large"},
+        {"/chunked-large", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk + chunk + "0\r\n\r\n"}, u""_s,
+         "page too large"},
+        {"/until-close-large", {"HTTP/1.0 200 OK\r\n\r\n" + kilobyte + kilobyte}, u""_s, "page too large"},
+        {"/huge", {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n"}, u""_s, "page too large"},
+        {"/long-header", page("x", "text/plain", "200 OK", "X-Filler: " + QByteArray(70000, 'f') + "\r\n"), u""_s,
+         "header too large"},
+        // One time limit for the whole page: a server that never answers, and
+        // one whose every byte comes in time for a per-read limit.
+        {"/silent", {QByteArray(), true}, u""_s, "timed out", 300},
+        {"/slow", {"HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n" + QByteArray(400, 'x'), false, false, 20}, u""_s,
+         "timed out", 500},
     };
     for (const auto &c : cases)
-        server.route(c.path, c.reply);
-    for (const auto &c : cases) {
-        const QString url = server.url(QString::fromLatin1(c.path));
+        server.route(c.name, c.reply);
+    test::forEachCase(cases, [&](const auto &c) {
+        const QString url = server.url(QString::fromLatin1(c.name));
+        setNetworkTimeout(c.timeoutMs);
+        setDEBUG(0);
+        test::clearLog();
         const QString text = webpageSource(url, false);
-        EXPECT_EQ(text, c.expected) << c.path;
-        EXPECT_FALSE(text.isNull()) << c.path;
-        EXPECT_TRUE(internetConnexionCheck(url)) << c.path;
-    }
-    EXPECT_TRUE(test::logLines().isEmpty());
-}
-
-TEST_F(Network, FailuresGiveTheEmptyTextOrFalse)
-{
-    const std::pair<QByteArray, LocalHttpServer::Reply> routes[] = {
-        {"/missing", LocalHttpServer::page("gone", "text/html", "404 Not Found")},
-        {"/error", LocalHttpServer::page("oops", "text/html", "500 Internal Server Error")},
-        {"/garbage", {"SSH-2.0-OpenSSH\r\n\r\n"}},
-        {"/cut", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort"}},
-        {"/bad-chunk", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n"}},
-        {"/huge", {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n"}},
-        // Pages are asked for unencoded; a cut compressed body would not tell.
-        {"/gzip", LocalHttpServer::page("\x1f\x8b", "text/html", "200 OK", "Content-Encoding: gzip\r\n")},
-        {"/deflate", LocalHttpServer::page(qCompress("squeezed").mid(4), "text/html", "200 OK",
-                                           "Content-Encoding: deflate\r\n")},
-        {"/loop", answer("302 Found", "Location: /loop\r\n")},
-        {"/to-ftp", answer("302 Found", "Location: ftp://127.0.0.1/x\r\n")},
-    };
-    QStringList urls{u"http://127.0.0.1:%1/"_s.arg(test::closedPort()),
-                     u"file://"_s + test::scratchDir() + u"/absent.html"_s};
-    for (const auto &[path, reply] : routes) {
-        server.route(path, reply);
-        urls << server.url(QString::fromLatin1(path));
-    }
-    for (const QString &url : urls) {
-        const QString text = webpageSource(url, true);
-        EXPECT_EQ(text, u""_s) << url.toStdString();
-        EXPECT_FALSE(text.isNull()) << url.toStdString();
-        EXPECT_FALSE(internetConnexionCheck(url)) << url.toStdString();
-    }
+        EXPECT_EQ(text, c.text);
+        EXPECT_FALSE(text.isNull());
+        EXPECT_EQ(test::takeLog(), QStringList());
+        setDEBUG(1);
+        EXPECT_EQ(internetConnexionCheck(url), c.why == nullptr);
+        if (c.why)
+            EXPECT_TRUE(test::logContains(u"webpage             :-( %1 : %2"_s.arg(url, QLatin1String(c.why))));
+    });
     // A redirection loop is followed five times, then given up.
     qsizetype loops = 0;
     for (const QByteArray &r : server.requests())
         loops += r.startsWith("GET /loop ");
     EXPECT_EQ(loops, 2 * 6);
-    // Network failures are quiet unless the debug level is on.
-    EXPECT_TRUE(test::logLines().isEmpty());
 }
 
-TEST_F(Network, AServerThatNeverAnswersEndsAtTheTimeOut)
+TEST_F(Network, AddressesThatAreNotPagesOfAServer)
 {
+    setNetworkPageLimit(1024);
     server.route("/silent", {QByteArray(), true});
-    const QString silent = server.url(u"/silent"_s);
     setNetworkTimeout(300);
-    EXPECT_EQ(webpageSource(silent, false), u""_s);
-    setDEBUG(1);
-    EXPECT_FALSE(internetConnexionCheck(silent));
-    EXPECT_TRUE(test::logHas(u"webpage             :-( %1 : timed out"_s.arg(silent)));
-    EXPECT_EQ(server.requests().size(), 2);
-
-    // Refused, and a TLS handshake nobody completes.
-    EXPECT_EQ(webpageSource(u"https://127.0.0.1:%1/"_s.arg(test::closedPort()), false), u""_s);
-    EXPECT_FALSE(internetConnexionCheck(u"https"_s + silent.mid(4)));
-}
-
-TEST_F(Network, NilAndBadAddresses)
-{
+    const QString s = test::scratchDir();
+    const QString file = test::writeFile(s + u"/page one.html"_s, "<p>\xc3\xa9</p>");
+    const QString big = test::writeFile(s + u"/big.html"_s, QByteArray(1025, 'b'));
+    const std::pair<QString, QString> cases[] = { // URL, text (null: not fetched)
+        {u"file://"_s + file, u"<p>é</p>"_s}, {u"file://"_s + big, QString()}, {u"file://"_s + s + u"/absent.html"_s, QString()},
+        {u"http://127.0.0.1:%1/"_s.arg(test::closedPort()), QString()},
+        {u"https://127.0.0.1:%1/"_s.arg(test::closedPort()), QString()},
+        // A TLS handshake nobody completes.
+        {u"https"_s + server.url(u"/silent"_s).mid(4), QString()},
+    };
+    for (const auto &[url, text] : cases) {
+        EXPECT_EQ(webpageSource(url, false), text.isNull() ? u""_s : text) << url.toStdString();
+        EXPECT_EQ(internetConnexionCheck(url), !text.isNull()) << url.toStdString();
+    }
     EXPECT_TRUE(webpageSource(QString(), true).isNull());
     EXPECT_FALSE(internetConnexionCheck(QString()));
-    EXPECT_TRUE(test::logLines().isEmpty());
-
-    for (const QString &url :
-         {u""_s, u"no address"_s, u"ftp://127.0.0.1/x"_s, u"http://"_s, u"mailto:someone@example.org"_s}) {
-        test::clearLog();
+    EXPECT_TRUE(test::takeLog().isEmpty());
+    // What is no web address is logged whatever the debug level.
+    for (const QString &url : {u""_s, u"no address"_s, u"ftp://127.0.0.1/x"_s, u"http://"_s, u"mailto:someone@example.org"_s}) {
         EXPECT_EQ(webpageSource(url, false), u""_s) << url.toStdString();
         EXPECT_FALSE(internetConnexionCheck(url)) << url.toStdString();
-        EXPECT_EQ(test::logCount(u"webpage             :-( not a web address '%1'"_s.arg(url)), 2) << url.toStdString();
+        EXPECT_EQ(test::takeLog(), QStringList(2, u"webpage             :-( not a web address '%1'"_s.arg(url)));
     }
 }
 
@@ -175,99 +183,37 @@ TEST_F(Network, TheRequestNamesTheHostAndThePath)
     server.route("/", page("root"));
     const QString port = QString::number(server.port());
     EXPECT_EQ(webpageSource(server.url(u"/dir/page.html?q=a b&n=1#part"_s), false), u"found"_s);
-    EXPECT_EQ(webpageSource(server.url(QString()), false), u"root"_s);
     EXPECT_EQ(webpageSource(u"http://user:secret@127.0.0.1:"_s + port + u"/"_s, false), u"root"_s);
     // A name, looked up before connecting (still this machine).
     EXPECT_EQ(webpageSource(u"http://localhost:"_s + port + u"/"_s, false), u"root"_s);
     const QList<QByteArray> requests = server.requests();
-    ASSERT_EQ(requests.size(), 4);
+    ASSERT_EQ(requests.size(), 3);
     EXPECT_TRUE(requests.at(0).startsWith("GET /dir/page.html?q=a%20b&n=1 HTTP/1.1\r\n")) << requests.at(0).toStdString();
     EXPECT_TRUE(requests.at(0).contains("\r\nHost: 127.0.0.1:" + port.toLatin1() + "\r\n"));
     EXPECT_TRUE(requests.at(0).contains("\r\nAccept-Encoding: identity"));
-    EXPECT_TRUE(requests.at(1).startsWith("GET / HTTP/1.1\r\n"));
-    EXPECT_TRUE(requests.at(2).contains("\r\nAuthorization: Basic dXNlcjpzZWNyZXQ="));
-    EXPECT_TRUE(requests.at(3).contains("\r\nHost: localhost:" + port.toLatin1() + "\r\n"));
-}
+    EXPECT_TRUE(requests.at(1).contains("\r\nAuthorization: Basic dXNlcjpzZWNyZXQ="));
+    EXPECT_TRUE(requests.at(2).contains("\r\nHost: localhost:" + port.toLatin1() + "\r\n"));
 
-TEST_F(Network, LocalFilesAndTheDebugLines)
-{
-    const QString file = test::writeFile(test::scratchDir() + u"/page one.html"_s, "<p>\xc3\xa9</p>");
-    server.route("/page.html", page("hi"));
-    const QString url = server.url(u"/page.html"_s);
-
-    setDEBUG(1);
-    EXPECT_EQ(webpageSource(u"file://"_s + file, true), u"<p>é</p>"_s);
-    EXPECT_EQ(webpageSource(url, false), u"hi"_s);
-    EXPECT_EQ(test::logLines(),
-              (QStringList{u"WebClass source_webpa- debut (page one.html)"_s, u"WebClass source_webpa- fin"_s}));
-    test::clearLog();
-    EXPECT_TRUE(internetConnexionCheck(url));
-    EXPECT_EQ(test::logLines(),
-              (QStringList{u"internetConnexionChe- deb: page.html"_s, u"internetConnexionChe- fin: src == hi"_s}));
-    test::clearLog();
-    EXPECT_FALSE(internetConnexionCheck(server.url(u"/nothing"_s)));
-    EXPECT_TRUE(test::logHas(u"internetConnexionChe- fin: src == nil"_s));
-    EXPECT_TRUE(test::logHas(u"webpage             :-( %1 : HTTP status 404"_s.arg(server.url(u"/nothing"_s))));
-}
-
-TEST_F(Network, ASlowServerEndsAtTheOneTimeLimit)
-{
-    // Every byte comes in time for a per-read limit; the whole page never
-    // comes in time.
-    server.route("/slow", {"HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n" + QByteArray(400, 'x'), false, false, 20});
-    setNetworkTimeout(500);
-    setDEBUG(1);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(webpageSource(server.url(u"/slow"_s), false), u""_s);
-    EXPECT_LT(clock.elapsed(), 8000); // only a bound against a hang
-    EXPECT_TRUE(test::logHas(u"webpage             :-( %1 : timed out"_s.arg(server.url(u"/slow"_s))));
-}
-
-TEST_F(Network, PagesLargerThanTheLimitAreRefused)
-{
-    setNetworkPageLimit(1024);
-    const QByteArray kilobyte(1024, 'k');
-    const QByteArray chunk = "258\r\n" + QByteArray(600, 'c') + "\r\n";
-    const struct {
-        const char *path;
-        LocalHttpServer::Reply reply;
-        const char *why; // nullptr: the page comes whole
-    } cases[] = {
-        {"/at-the-limit", page(kilobyte, "text/plain"), nullptr},
-        {"/by-length", page(kilobyte + "k", "text/plain"), "page too large"},
-        {"/chunked", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk + chunk + "0\r\n\r\n"},
-         "page too large"},
-        {"/until-close", {"HTTP/1.0 200 OK\r\n\r\n" + kilobyte + kilobyte}, "page too large"},
-        {"/long-header", LocalHttpServer::page("x", "text/plain", "200 OK", "X-Filler: " + QByteArray(70000, 'f') + "\r\n"),
-         "header too large"},
-    };
-    setDEBUG(1);
-    for (const auto &c : cases) {
-        server.route(c.path, c.reply);
-        const QString url = server.url(QString::fromLatin1(c.path));
-        test::clearLog();
-        const QString text = webpageSource(url, false);
-        if (!c.why) {
-            EXPECT_EQ(text, QString::fromLatin1(kilobyte)) << c.path;
-            continue;
-        }
-        EXPECT_EQ(text, u""_s) << c.path;
-        EXPECT_TRUE(test::logHas(u"webpage             :-( %1 : %2"_s.arg(url, QString::fromLatin1(c.why)))) << c.path;
-    }
-    const QString file = test::writeFile(test::scratchDir() + u"/big.html"_s, kilobyte + kilobyte);
-    EXPECT_EQ(webpageSource(u"file://"_s + file, false), u""_s);
-    EXPECT_FALSE(internetConnexionCheck(u"file://"_s + file));
-}
-
-TEST_F(Network, TheProxyOfTheEnvironmentIsUsed)
-{
     // The local server stands in for a proxy: it gets the whole address.
     server.route("http://reelkit.invalid/page", page("through the proxy"));
     test::ScopedEnv proxy("http_proxy", server.url(QString()));
     EXPECT_EQ(webpageSource(u"http://reelkit.invalid/page"_s, false), u"through the proxy"_s);
-    ASSERT_EQ(server.requests().size(), 1);
-    EXPECT_TRUE(server.requests().first().startsWith("GET http://reelkit.invalid/page HTTP/1.1\r\n"));
+    EXPECT_TRUE(server.requests().last().startsWith("GET http://reelkit.invalid/page HTTP/1.1\r\n"));
+}
+
+TEST_F(Network, TheDebugLines)
+{
+    const QString file = test::writeFile(test::scratchDir() + u"/page one.html"_s, "x");
+    server.route("/page.html", page("hi"));
+    const QString url = server.url(u"/page.html"_s);
+    setDEBUG(1);
+    webpageSource(u"file://"_s + file, true);
+    webpageSource(url, false);
+    EXPECT_EQ(test::takeLog(), (QStringList{u"WebClass source_webpa- debut (page one.html)"_s, u"WebClass source_webpa- fin"_s}));
+    EXPECT_TRUE(internetConnexionCheck(url));
+    EXPECT_EQ(test::takeLog(), (QStringList{u"internetConnexionChe- deb: page.html"_s, u"internetConnexionChe- fin: src == hi"_s}));
+    EXPECT_FALSE(internetConnexionCheck(server.url(u"/nothing"_s)));
+    EXPECT_TRUE(test::logHas(u"internetConnexionChe- fin: src == nil"_s));
 }
 
 TEST_F(Network, AnUntrustedCertificateIsRefused)
@@ -294,10 +240,8 @@ TEST_F(Network, AnUntrustedCertificateIsRefused)
     const QString url = u"https://127.0.0.1:%1/"_s.arg(port);
     EXPECT_EQ(webpageSource(url, false), u""_s);
     EXPECT_FALSE(internetConnexionCheck(url));
-    bool certificate = false;
-    for (const QString &line : test::logLines())
-        certificate = certificate || (line.startsWith(u"webpage             :-( "_s + url) && line.contains(u"certificate"_s));
-    EXPECT_TRUE(certificate) << test::logLines().join(u'\n').toStdString();
+    const QStringList refused = test::logLines().filter(u"webpage             :-( "_s + url);
+    EXPECT_TRUE(!refused.isEmpty() && refused.first().contains(u"certificate"_s)) << test::logLines().join(u'\n').toStdString();
     tls.kill();
     tls.waitForFinished();
 }
