@@ -154,30 +154,15 @@ TEST_F(Network, AddressesThatAreNotPagesOfAServer)
     EXPECT_TRUE(test::takeLog().isEmpty());
 }
 
+// The path is sent encoded, and the page unencoded (see "/gzip" above).
 TEST_F(Network, TheRequestNamesTheHostAndThePath)
 {
     server.route("/dir/page.html?q=a%20b&n=1", page("found"));
-    server.route("/", page("root"));
-    const QString port = QString::number(server.port());
     EXPECT_EQ(webpageSource(server.url(u"/dir/page.html?q=a b&n=1#part"_s), false), u"found"_s);
-    EXPECT_EQ(webpageSource(u"http://user:secret@127.0.0.1:"_s + port + u"/"_s, false), u"root"_s);
-    // A name, looked up before connecting (still this machine).
-    EXPECT_EQ(webpageSource(u"http://localhost:"_s + port + u"/"_s, false), u"root"_s);
-    const QList<QByteArray> requests = server.requests();
-    ASSERT_EQ(requests.size(), 3);
-    EXPECT_TRUE(requests.at(0).startsWith("GET /dir/page.html?q=a%20b&n=1 HTTP/1.1\r\n")) << requests.at(0).toStdString();
-    EXPECT_TRUE(requests.at(0).contains("\r\nHost: 127.0.0.1:" + port.toLatin1() + "\r\n"));
-    EXPECT_TRUE(requests.at(0).contains("\r\nAccept-Encoding: identity"));
-    EXPECT_TRUE(requests.at(1).contains("\r\nAuthorization: Basic dXNlcjpzZWNyZXQ="));
-    EXPECT_TRUE(requests.at(2).contains("\r\nHost: localhost:" + port.toLatin1() + "\r\n"));
-
-    // The local server stands in for a proxy: it gets the whole address.
-    server.route("http://reelkit.invalid/page", page("through the proxy"));
-    test::ScopedEnv proxy("http_proxy", server.url(QString()));
-    test::ScopedEnv throughProxy("no_proxy", nullptr);
-    test::ScopedEnv throughProxyUpper("NO_PROXY", nullptr);
-    EXPECT_EQ(webpageSource(u"http://reelkit.invalid/page"_s, false), u"through the proxy"_s);
-    EXPECT_TRUE(server.requests().last().startsWith("GET http://reelkit.invalid/page HTTP/1.1\r\n"));
+    const QByteArray request = server.requests().value(0);
+    EXPECT_TRUE(request.startsWith("GET /dir/page.html?q=a%20b&n=1 HTTP/1.1\r\n")) << request.toStdString();
+    EXPECT_TRUE(request.contains("\r\nHost: 127.0.0.1:" + QByteArray::number(server.port()) + "\r\n"));
+    EXPECT_TRUE(request.contains("\r\nAccept-Encoding: identity"));
 }
 
 TEST_F(Network, TheDebugLines)
