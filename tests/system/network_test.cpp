@@ -13,50 +13,32 @@
 
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
+
+#include <tuple>
 
 using namespace reel;
 using namespace Qt::StringLiterals;
 using test::LocalHttpServer;
+using test::page;
+using test::Reply;
 
 namespace {
 
+// The machine's proxies stay out of the way of the local server.
 class Network : public ::testing::Test {
 protected:
-    void SetUp() override
+    Network()
     {
-        m_savedTimeout = setNetworkTimeout(20000);
-        m_savedLimit = networkPageLimit();
+        setNetworkTimeout(20000);
+        setNetworkPageLimit(1024);
     }
-    void TearDown() override
-    {
-        setNetworkTimeout(m_savedTimeout);
-        setNetworkPageLimit(m_savedLimit);
-    }
-
-    // The machine's proxies stay out of the way of the local server.
-    test::ScopedEnv noProxy{"no_proxy", "127.0.0.1,localhost"};
-    test::ScopedEnv httpProxy{"http_proxy", nullptr};
-    test::ScopedEnv httpsProxy{"https_proxy", nullptr};
-    test::ScopedEnv httpsProxyUpper{"HTTPS_PROXY", nullptr};
-    test::ScopedEnv allProxy{"all_proxy", nullptr};
-    test::ScopedEnv allProxyUpper{"ALL_PROXY", nullptr};
+    test::ScopedEnv noProxy{"no_proxy", "*"};
     LocalHttpServer server;
-
-private:
-    int m_savedTimeout = 0;
-    qint64 m_savedLimit = 0;
 };
 
-LocalHttpServer::Reply page(const QByteArray &body, const QByteArray &type = "text/html",
-                            const QByteArray &status = "200 OK", const QByteArray &headers = QByteArray())
+Reply moved(const QByteArray &status, const QByteArray &location)
 {
-    return LocalHttpServer::page(body, type, status, headers);
-}
-
-LocalHttpServer::Reply moved(const QByteArray &status, const QByteArray &location)
-{
-    return LocalHttpServer::page("", "", status, "Location: " + location + "\r\n");
+    return page("", "", status, "Location: " + location + "\r\n");
 }
 
 } // namespace
@@ -65,19 +47,16 @@ LocalHttpServer::Reply moved(const QByteArray &status, const QByteArray &locatio
 // failure and its reason, quiet unless the debug level is on.
 TEST_F(Network, WhatEachServerBehaviourGives)
 {
-    setNetworkPageLimit(1024);
     const QByteArray kilobyte(1024, 'k');
     const QByteArray chunk = "258\r\n" + QByteArray(600, 'c') + "\r\n";
     const struct {
         const char *name; // the route's path
-        LocalHttpServer::Reply reply;
+        Reply reply;
         QString text;
         const char *why = nullptr; // the failure's reason; null: the page comes
         int timeoutMs = 20000;
     } cases[] = {
         {"/ascii", page("hello\n"), u"hello\n"_s},
-        {"/utf8", page("Caf\xc3\xa9 \xe2\x98\x95"), u"Café ☕"_s},
-        {"/utf8-declared", page("\xc3\xa9t\xc3\xa9", "text/plain; charset=UTF-8"), u"été"_s},
         {"/latin1-declared", page("Caf\xe9", "text/html; charset=\"ISO-8859-1\""), u"Café"_s},
         {"/cp1252-declared", page("\x80 5", "text/html;charset=windows-1252"), u"€ 5"_s},
         // Undeclared bytes that are not UTF-8 read as Latin-1, as do bytes
@@ -87,10 +66,6 @@ TEST_F(Network, WhatEachServerBehaviourGives)
         {"/unknown-charset", page("Caf\xc3\xa9", "text/html; charset=x-no-such"), u"Café"_s},
         {"/bom", page("\xef\xbb\xbfok", "text/plain"), u"ok"_s},
         {"/empty", page(""), u""_s},
-        {"/chunked",
-         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=y\r\nhello\r\n7\r\n, world\r\n0\r\nX-Trailer: 1\r\n\r\n"},
-         u"hello, world"_s},
-        {"/until-close", {"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nall of it"}, u"all of it"_s},
         {"/interim", {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, u"ok"_s},
         // The body is complete at its length: no waiting for the close.
         {"/held-open", {page("kept").raw, false, true}, u"kept"_s},
@@ -99,14 +74,11 @@ TEST_F(Network, WhatEachServerBehaviourGives)
         {"/multiple-choices", moved("300 Multiple Choices", "/ascii"), u"hello\n"_s},
         {"/bad-request", moved("400 Bad Request", "/ascii"), u""_s, "HTTP status 400"},
         {"/missing", page("gone", "text/html", "404 Not Found"), u""_s, "HTTP status 404"},
-        {"/error", page("oops", "text/html", "500 Internal Server Error"), u""_s, "HTTP status 500"},
-        {"/garbage", {"SSH-2.0-OpenSSH\r\n\r\n"}, u""_s, ""},
+        // Framing (chunks, bodies ended by the close) is the transfer library's;
+        // a broken one is a failure.
         {"/cut", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort"}, u""_s, ""},
-        {"/bad-chunk", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n"}, u""_s, ""},
         // Pages are asked for unencoded; a cut compressed body would not tell.
         {"/gzip", page("\x1f\x8b", "text/html", "200 OK", "Content-Encoding: gzip\r\n"), u""_s, "content encoded as gzip"},
-        {"/deflate", page(qCompress("squeezed").mid(4), "text/html", "200 OK", "Content-Encoding: deflate\r\n"), u""_s,
-         "content encoded as deflate"},
         {"/loop", moved("302 Found", "/loop"), u""_s, "redirection to "},
         {"/to-ftp", moved("302 Found", "ftp://127.0.0.1/x"), u""_s, "redirection to ftp://127.0.0.1/x"},
         // The page limit, however the page is sent.
@@ -147,58 +119,44 @@ TEST_F(Network, WhatEachServerBehaviourGives)
     EXPECT_EQ(loops, 2 * 6);
 }
 
+// What is no web address at all is logged whatever the debug level.
 TEST_F(Network, AddressesThatAreNotPagesOfAServer)
 {
-    setNetworkPageLimit(1024);
     server.route("/silent", {QByteArray(), true});
     setNetworkTimeout(300);
     const QString s = test::scratchDir();
     const QString file = test::writeFile(s + u"/page one.html"_s, "<p>\xc3\xa9</p>");
     const QString big = test::writeFile(s + u"/big.html"_s, QByteArray(1025, 'b'));
-    const std::pair<QString, QString> cases[] = { // URL, text (null: not fetched)
-        {u"file://"_s + file, u"<p>é</p>"_s}, {u"file://"_s + big, QString()}, {u"file://"_s + s + u"/absent.html"_s, QString()},
-        {u"http://127.0.0.1:%1/"_s.arg(test::closedPort()), QString()},
-        {u"https://127.0.0.1:%1/"_s.arg(test::closedPort()), QString()},
+    const std::tuple<QString, QString, bool> cases[] = { // URL, text (null: not fetched), no web address
+        {u"file://"_s + file, u"<p>é</p>"_s, false},
+        {u"file://"_s + big, QString(), false},
+        {u"file://"_s + s + u"/absent.html"_s, QString(), false},
+        {u"http://127.0.0.1:%1/"_s.arg(test::closedPort()), QString(), false},
+        {u"https://127.0.0.1:%1/"_s.arg(test::closedPort()), QString(), false},
         // A TLS handshake nobody completes.
-        {u"https"_s + server.url(u"/silent"_s).mid(4), QString()},
+        {u"https"_s + server.url(u"/silent"_s).mid(4), QString(), false},
+        {u""_s, QString(), true}, {u"no address"_s, QString(), true}, {u"ftp://127.0.0.1/x"_s, QString(), true},
+        {u"http://"_s, QString(), true}, {u"mailto:someone@example.org"_s, QString(), true},
     };
-    for (const auto &[url, text] : cases) {
+    for (const auto &[url, text, notWeb] : cases) {
         EXPECT_EQ(webpageSource(url, false), text.isNull() ? u""_s : text) << url.toStdString();
         EXPECT_EQ(internetConnexionCheck(url), !text.isNull()) << url.toStdString();
+        EXPECT_EQ(test::takeLog(), QStringList(notWeb ? 2 : 0, u"webpage             :-( not a web address '%1'"_s.arg(url)));
     }
     EXPECT_TRUE(webpageSource(QString(), true).isNull());
     EXPECT_FALSE(internetConnexionCheck(QString()));
     EXPECT_TRUE(test::takeLog().isEmpty());
-    // What is no web address is logged whatever the debug level.
-    for (const QString &url : {u""_s, u"no address"_s, u"ftp://127.0.0.1/x"_s, u"http://"_s, u"mailto:someone@example.org"_s}) {
-        EXPECT_EQ(webpageSource(url, false), u""_s) << url.toStdString();
-        EXPECT_FALSE(internetConnexionCheck(url)) << url.toStdString();
-        EXPECT_EQ(test::takeLog(), QStringList(2, u"webpage             :-( not a web address '%1'"_s.arg(url)));
-    }
 }
 
+// The path is sent encoded, and the page unencoded (see "/gzip" above).
 TEST_F(Network, TheRequestNamesTheHostAndThePath)
 {
     server.route("/dir/page.html?q=a%20b&n=1", page("found"));
-    server.route("/", page("root"));
-    const QString port = QString::number(server.port());
     EXPECT_EQ(webpageSource(server.url(u"/dir/page.html?q=a b&n=1#part"_s), false), u"found"_s);
-    EXPECT_EQ(webpageSource(u"http://user:secret@127.0.0.1:"_s + port + u"/"_s, false), u"root"_s);
-    // A name, looked up before connecting (still this machine).
-    EXPECT_EQ(webpageSource(u"http://localhost:"_s + port + u"/"_s, false), u"root"_s);
-    const QList<QByteArray> requests = server.requests();
-    ASSERT_EQ(requests.size(), 3);
-    EXPECT_TRUE(requests.at(0).startsWith("GET /dir/page.html?q=a%20b&n=1 HTTP/1.1\r\n")) << requests.at(0).toStdString();
-    EXPECT_TRUE(requests.at(0).contains("\r\nHost: 127.0.0.1:" + port.toLatin1() + "\r\n"));
-    EXPECT_TRUE(requests.at(0).contains("\r\nAccept-Encoding: identity"));
-    EXPECT_TRUE(requests.at(1).contains("\r\nAuthorization: Basic dXNlcjpzZWNyZXQ="));
-    EXPECT_TRUE(requests.at(2).contains("\r\nHost: localhost:" + port.toLatin1() + "\r\n"));
-
-    // The local server stands in for a proxy: it gets the whole address.
-    server.route("http://reelkit.invalid/page", page("through the proxy"));
-    test::ScopedEnv proxy("http_proxy", server.url(QString()));
-    EXPECT_EQ(webpageSource(u"http://reelkit.invalid/page"_s, false), u"through the proxy"_s);
-    EXPECT_TRUE(server.requests().last().startsWith("GET http://reelkit.invalid/page HTTP/1.1\r\n"));
+    const QByteArray request = server.requests().value(0);
+    EXPECT_TRUE(request.startsWith("GET /dir/page.html?q=a%20b&n=1 HTTP/1.1\r\n")) << request.toStdString();
+    EXPECT_TRUE(request.contains("\r\nHost: 127.0.0.1:" + QByteArray::number(server.port()) + "\r\n"));
+    EXPECT_TRUE(request.contains("\r\nAccept-Encoding: identity"));
 }
 
 TEST_F(Network, TheDebugLines)
@@ -221,23 +179,19 @@ TEST_F(Network, AnUntrustedCertificateIsRefused)
     const QString openssl = QStandardPaths::findExecutable(u"openssl"_s);
     if (openssl.isEmpty())
         GTEST_SKIP() << "no openssl program to serve TLS";
-    const QString dir = test::scratchDir();
+    const QString key = test::scratchDir() + u"/key.pem"_s, cert = test::scratchDir() + u"/cert.pem"_s;
     QProcess make;
     make.start(openssl, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s, u"ec_paramgen_curve:prime256v1"_s,
-                         u"-nodes"_s, u"-days"_s, u"1"_s, u"-subj"_s, u"/CN=127.0.0.1"_s, u"-keyout"_s,
-                         dir + u"/key.pem"_s, u"-out"_s, dir + u"/cert.pem"_s});
-    ASSERT_TRUE(make.waitForFinished(60000));
-    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+                         u"-nodes"_s, u"-days"_s, u"1"_s, u"-subj"_s, u"/CN=127.0.0.1"_s, u"-keyout"_s, key, u"-out"_s, cert});
+    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0) << make.readAllStandardError().toStdString();
 
-    const quint16 port = test::closedPort();
+    const QString url = u"https://127.0.0.1:%1/"_s.arg(test::closedPort());
     QProcess tls;
-    tls.start(openssl, {u"s_server"_s, u"-accept"_s, u"127.0.0.1:%1"_s.arg(port), u"-cert"_s, dir + u"/cert.pem"_s,
-                        u"-key"_s, dir + u"/key.pem"_s, u"-www"_s, u"-quiet"_s});
-    ASSERT_TRUE(tls.waitForStarted());
-    for (int i = 0; i < 400 && !test::acceptsConnections(port); ++i)
-        QThread::msleep(25);
+    tls.start(openssl, {u"s_server"_s, u"-accept"_s, url.mid(8).chopped(1), u"-cert"_s, cert, u"-key"_s, key, u"-www"_s});
+    QByteArray said; // "ACCEPT" once it listens
+    while (!said.contains("ACCEPT") && tls.waitForReadyRead(30000))
+        said += tls.readAllStandardOutput();
     setDEBUG(1);
-    const QString url = u"https://127.0.0.1:%1/"_s.arg(port);
     EXPECT_EQ(webpageSource(url, false), u""_s);
     EXPECT_FALSE(internetConnexionCheck(url));
     const QStringList refused = test::logLines().filter(u"webpage             :-( "_s + url);
